@@ -1,4 +1,4 @@
-// The cursor: its start cell.
+// The cursor: its start cell and its drawing.
 #pragma once
 
 #include "board/Cell.h"
@@ -28,5 +28,11 @@ constexpr int middleLine = roundHalfEven(static_cast<double>(boardSize) / 2.0);
 
 // Where the cursor stands in a new game and after every move: (4, 4).
 inline constexpr Cell startCursorPosition{detail::middleLine, detail::middleLine};
+
+// The side of the cursor square, in board coordinates.
+inline constexpr float l = 0.05f;
+
+// A green square on the cell and, on a border cell, a darker one on its glued copy.
+void renderCursor(Cell cell);
 
 }  // namespace quorvane
