@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config        # compiler and build tools
   freeglut3-dev libgl-dev          # GLUT and OpenGL headers and libraries
-  libgl1-mesa-dri                  # Mesa's software OpenGL, for a window without a GPU
+  libgl1-mesa-dri libglx-mesa0     # Mesa's software OpenGL, for a window without a GPU
   libgtest-dev libbenchmark-dev    # unit tests and the benchmark
   xvfb libx11-dev libxtst-dev      # the end-to-end tests: a virtual X server, and XTest input
 )
