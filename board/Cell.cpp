@@ -1,21 +1,36 @@
 #include "board/Cell.h"
 
+#include <sstream>
+
 namespace quorvane {
 
-std::string toText(Cell cell) {
-    return "(" + std::to_string(cell.row) + "," + std::to_string(cell.column) + ")";
+namespace {
+
+template <typename T>
+std::string streamed(const T& value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
 }
 
-std::string toText(const Vertex& vertex) {
-    return "(" + toText(vertex.a) + "," + toText(vertex.b) + "," + toText(vertex.c) + ")";
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, Cell cell) {
+    return out << '(' << cell.row << ',' << cell.column << ')';
 }
 
-std::string toText(const Edge& edge) { return "(" + toText(edge.a) + "," + toText(edge.b) + ")"; }
+std::ostream& operator<<(std::ostream& out, const Vertex& vertex) {
+    return out << '(' << vertex.a << ',' << vertex.b << ',' << vertex.c << ')';
+}
 
-std::ostream& operator<<(std::ostream& out, Cell cell) { return out << toText(cell); }
+std::ostream& operator<<(std::ostream& out, const Edge& edge) {
+    return out << '(' << edge.a << ',' << edge.b << ')';
+}
 
-std::ostream& operator<<(std::ostream& out, const Vertex& vertex) { return out << toText(vertex); }
+std::string toText(Cell cell) { return streamed(cell); }
 
-std::ostream& operator<<(std::ostream& out, const Edge& edge) { return out << toText(edge); }
+std::string toText(const Vertex& vertex) { return streamed(vertex); }
+
+std::string toText(const Edge& edge) { return streamed(edge); }
 
 }  // namespace quorvane
