@@ -228,7 +228,7 @@ bool isNeighbour(Cell p, Cell q) {
     return std::ranges::find(around, q) != around.end();
 }
 
-TEST(AreAdjacent, HoldsExactlyForTheSixNeighboursOnThePlainBoard) {
+TEST(AreAdjacent, HoldsExactlyForTheSixNeighboursOnThePlainBoardLikeBAdj) {
     for (int pr = 0; pr <= boardSize + 1; ++pr) {
         for (int pc = 0; pc <= boardSize + 1; ++pc) {
             for (int qr = 0; qr <= boardSize + 1; ++qr) {
@@ -236,6 +236,7 @@ TEST(AreAdjacent, HoldsExactlyForTheSixNeighboursOnThePlainBoard) {
                     const Cell p{pr, pc};
                     const Cell q{qr, qc};
                     ASSERT_EQ(areAdjacent(p, q), isNeighbour(p, q)) << p << " " << q;
+                    ASSERT_EQ(areAdjacent(p, q), bAdj(p, q)) << p << " " << q;
                 }
             }
         }
