@@ -37,7 +37,7 @@ GameState turnChange(const GameState& gs) {
         return gs;
     }
     GameState next = gs;
-    next.turn = turn(gs) == Tile::RED ? Tile::BLUE : Tile::RED;
+    next.turn = non(turn(gs));
     return next;
 }
 
