@@ -30,5 +30,3 @@ BENCHMARK(eulerCharOfTwentyFiveCells);
 
 }  // namespace
 }  // namespace quorvane
-
-BENCHMARK_MAIN();
