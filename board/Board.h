@@ -2,6 +2,7 @@
 // and the corners, sides and Euler characteristic that score a region.
 #pragma once
 
+#include "board/BoardPosition.h"
 #include "board/BoardState.h"
 #include "board/Cell.h"
 #include "board/Cells.h"

@@ -1,0 +1,84 @@
+#include "glrecorder/GlCall.h"
+
+#include <GL/freeglut.h>
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstdint>
+
+namespace glrecorder {
+
+namespace {
+
+bool sameArg(const Arg& a, const Arg& b) {
+    if (a.index() != b.index()) {
+        return false;
+    }
+    if (const float* x = std::get_if<float>(&a)) {
+        return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
+struct ArgPrinter {
+    std::ostream& out;
+
+    void operator()(GLenum mode) const {
+        if (mode == GL_POLYGON) {
+            out << "GL_POLYGON";
+        } else if (mode == GL_QUADS) {
+            out << "GL_QUADS";
+        } else {
+            out << "mode " << mode;
+        }
+    }
+    void operator()(float x) const {
+        std::array<char, 32> digits{};
+        const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), x);
+        out.write(digits.data(), result.ptr - digits.data());
+    }
+    void operator()(int c) const { out << '\'' << static_cast<char>(c) << '\''; }
+    void operator()(Font f) const {
+        out << (f.font == GLUT_STROKE_ROMAN ? "GLUT_STROKE_ROMAN" : "another font");
+    }
+};
+
+}  // namespace
+
+bool operator==(const GlCall& a, const GlCall& b) {
+    if (a.name != b.name || a.args.size() != b.args.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.args.size(); ++i) {
+        if (!sameArg(a.args[i], b.args[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::ostream& operator<<(std::ostream& out, const GlCall& call) {
+    out << call.name << '(';
+    for (std::size_t i = 0; i < call.args.size(); ++i) {
+        if (i > 0) {
+            out << ", ";
+        }
+        std::visit(ArgPrinter{out}, call.args[i]);
+    }
+    return out << ')';
+}
+
+GlCall begin(GLenum mode) { return {"glBegin", {mode}}; }
+GlCall end() { return {"glEnd", {}}; }
+GlCall color3f(float r, float g, float b) { return {"glColor3f", {r, g, b}}; }
+GlCall vertex2f(float x, float y) { return {"glVertex2f", {x, y}}; }
+GlCall translatef(float x, float y, float z) { return {"glTranslatef", {x, y, z}}; }
+GlCall scalef(float x, float y, float z) { return {"glScalef", {x, y, z}}; }
+GlCall loadIdentity() { return {"glLoadIdentity", {}}; }
+GlCall lineWidth(float width) { return {"glLineWidth", {width}}; }
+GlCall strokeCharacter(char c) {
+    return {"glutStrokeCharacter", {Font{GLUT_STROKE_ROMAN}, static_cast<int>(c)}};
+}
+
+}  // namespace glrecorder

@@ -1,0 +1,48 @@
+#include "glrecorder/GlRecorder.h"
+
+#include <GL/freeglut.h>
+#include <GL/gl.h>
+
+#include <utility>
+
+namespace glrecorder {
+
+namespace {
+
+CallLog& log() {
+    static CallLog calls;
+    return calls;
+}
+
+void add(GlCall call) { log().push_back(std::move(call)); }
+
+}  // namespace
+
+CallLog record(const std::function<void()>& draw) {
+    log().clear();
+    draw();
+    return log();
+}
+
+std::size_t recordedCount() { return log().size(); }
+
+}  // namespace glrecorder
+
+// The entry points, with the signatures of the system headers above.
+extern "C" {
+
+void* glutStrokeRoman = nullptr;
+
+void glBegin(GLenum mode) { glrecorder::add(glrecorder::begin(mode)); }
+void glEnd() { glrecorder::add(glrecorder::end()); }
+void glColor3f(GLfloat r, GLfloat g, GLfloat b) { glrecorder::add(glrecorder::color3f(r, g, b)); }
+void glVertex2f(GLfloat x, GLfloat y) { glrecorder::add(glrecorder::vertex2f(x, y)); }
+void glTranslatef(GLfloat x, GLfloat y, GLfloat z) { glrecorder::add(glrecorder::translatef(x, y, z)); }
+void glScalef(GLfloat x, GLfloat y, GLfloat z) { glrecorder::add(glrecorder::scalef(x, y, z)); }
+void glLoadIdentity() { glrecorder::add(glrecorder::loadIdentity()); }
+void glLineWidth(GLfloat width) { glrecorder::add(glrecorder::lineWidth(width)); }
+void glutStrokeCharacter(void* font, int character) {
+    glrecorder::add({"glutStrokeCharacter", {glrecorder::Font{font}, character}});
+}
+
+}  // extern "C"
