@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "GamePlay.h"
 #include "SameCalls.h"
 #include "board/BoardDrawing.h"
 #include "game/Cursor.h"
@@ -13,6 +14,7 @@
 namespace quorvane {
 namespace {
 
+using namespace gameplay;
 using glrecorder::CallLog;
 using glrecorder::record;
 
@@ -39,9 +41,7 @@ TEST(RenderGameState, DrawsTheStartStateCallForCall) {
 }
 
 TEST(RenderGameState, DrawsTheCursorOverTheBoardAndTheStateItIsGiven) {
-    const GameState gs = gameProcess(
-        gameProcess(gameProcess(startGameState, Char{' '}, KeyState::Down), SpecialKey{keyUp}, KeyState::Down),
-        SpecialKey{keyUp}, KeyState::Down);
+    const GameState gs = afterEvents(startGameState, {press(spaceKey), press(upKey), press(upKey)});
     const CallLog calls = record([&] { renderGameState(gs); });
 
     CallLog board = record([&] { renderBoard(boardState(gs)); });
@@ -56,7 +56,8 @@ TEST(RenderGameState, DrawsTheCursorOverTheBoardAndTheStateItIsGiven) {
 }
 
 TEST(RenderGameStateIORef, DrawsTheValueInTheCell) {
-    const GameStateCell cell(gameProcess(startGameState, SpecialKey{keyLeft}, KeyState::Down));
+    const GameState moved = afterEvents(startGameState, claimAt({4, 4}, {1, 5}));
+    const GameStateCell cell(afterEvents(moved, {press(leftKey)}));
     EXPECT_TRUE(sameCalls(record([&] { renderGameStateIORef(cell); }),
                           record([&] { renderGameState(cell.read()); })));
 }
@@ -64,9 +65,9 @@ TEST(RenderGameStateIORef, DrawsTheValueInTheCell) {
 void reportCallCount() { std::fprintf(stderr, "GL and GLUT calls: %zu\n", glrecorder::recordedCount()); }
 
 TEST(RenderGameStateDeathTest, EndsTheProgramInTheQuitStateBeforeAnyCall) {
-    const GameState moved = gameProcess(startGameState, Char{' '}, KeyState::Down);
+    const GameState moved = afterEvents(startGameState, {press(spaceKey)});
     for (const GameState& before : {startGameState, moved}) {
-        const GameState quit = gameProcess(before, Char{'q'}, KeyState::Down);
+        const GameState quit = gameProcess(before, quitKey, KeyState::Down);
         EXPECT_EXIT(record([&] {
                         std::atexit(reportCallCount);
                         renderGameState(quit);
