@@ -30,6 +30,8 @@ constexpr Vector3 textScale{0.0005f, 0.0008f, 0.001f};
 constexpr ColorRGB textColour{1.0f, 1.0f, 1.0f};
 constexpr float textLineWidth = 1.0f;
 
+constexpr int quitExitStatus = 0;
+
 void drawText(const std::string& text) {
     for (const char c : text) {
         glutStrokeCharacter(GLUT_STROKE_ROMAN, static_cast<unsigned char>(c));
@@ -40,7 +42,7 @@ void drawText(const std::string& text) {
 
 void renderGameState(const GameState& gs) {
     if (stateNumber(gs) == stateQuit) {
-        std::exit(EXIT_SUCCESS);
+        std::exit(quitExitStatus);
     }
     glTranslatef(boardTranslation.x, boardTranslation.y, boardTranslation.z);
     glScalef(boardScale.x, boardScale.y, boardScale.z);
