@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "board/Cells.h"
+#include "board/DistinctUnion.h"
 
 namespace quorvane {
 
@@ -49,16 +50,6 @@ std::vector<Vertex> verticesOf(Cell x) {
     return around;
 }
 
-std::vector<Vertex> verticesOf2(const std::vector<Cell>& xs) {
-    std::vector<Vertex> touched;
-    for (const Cell x : xs) {
-        for (const Vertex& v : verticesOf(x)) {
-            if (std::ranges::find(touched, v) == touched.end()) {
-                touched.push_back(v);
-            }
-        }
-    }
-    return touched;
-}
+std::vector<Vertex> verticesOf2(const std::vector<Cell>& xs) { return distinctUnion(xs, verticesOf); }
 
 }  // namespace quorvane

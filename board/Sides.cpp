@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "board/Cells.h"
+#include "board/DistinctUnion.h"
 #include "board/Corners.h"
 
 namespace quorvane {
@@ -88,17 +89,7 @@ std::vector<Edge> edgesOf(Cell x) {
     return around;
 }
 
-std::vector<Edge> edgesOf2(const std::vector<Cell>& xs) {
-    std::vector<Edge> touched;
-    for (const Cell x : xs) {
-        for (const Edge& e : edgesOf(x)) {
-            if (std::ranges::find(touched, e) == touched.end()) {
-                touched.push_back(e);
-            }
-        }
-    }
-    return touched;
-}
+std::vector<Edge> edgesOf2(const std::vector<Cell>& xs) { return distinctUnion(xs, edgesOf); }
 
 std::int32_t eulerChar(const std::vector<Cell>& ts) {
     const auto& table = footprints();
