@@ -16,6 +16,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
 echo "== all tests"
-cmake -S . -B build -DQUORVANE_WERROR=ON
+cmake -S . -B build -DQUORVANE_WERROR=ON -DBUILD_TESTING=ON -DQUORVANE_E2E=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"

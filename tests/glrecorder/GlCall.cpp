@@ -42,6 +42,14 @@ struct ArgPrinter {
     void operator()(Font f) const {
         out << (f.font == GLUT_STROKE_ROMAN ? "GLUT_STROKE_ROMAN" : "another font");
     }
+    void operator()(Mask m) const {
+        if (m.bits == GL_COLOR_BUFFER_BIT) {
+            out << "GL_COLOR_BUFFER_BIT";
+        } else {
+            out << "mask " << m.bits;
+        }
+    }
+    void operator()(Pixels p) const { out << p.count; }
 };
 
 }  // namespace
@@ -80,5 +88,13 @@ GlCall lineWidth(float width) { return {"glLineWidth", {width}}; }
 GlCall strokeCharacter(char c) {
     return {"glutStrokeCharacter", {Font{GLUT_STROKE_ROMAN}, static_cast<int>(c)}};
 }
+
+GlCall clear(GLbitfield mask) { return {"glClear", {Mask{mask}}}; }
+GlCall viewport(int x, int y, int width, int height) {
+    return {"glViewport", {Pixels{x}, Pixels{y}, Pixels{width}, Pixels{height}}};
+}
+GlCall swapBuffers() { return {"glutSwapBuffers", {}}; }
+GlCall postRedisplay() { return {"glutPostRedisplay", {}}; }
+GlCall getModifiers() { return {"glutGetModifiers", {}}; }
 
 }  // namespace glrecorder

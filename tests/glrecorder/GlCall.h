@@ -16,8 +16,23 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
-// A primitive mode, a float, a character code or a stroke font.
-using Arg = std::variant<GLenum, float, int, Font>;
+// The buffers that glClear clears.
+struct Mask {
+    GLbitfield bits;
+
+    friend bool operator==(const Mask&, const Mask&) = default;
+};
+
+// A position or a size in window pixels.
+struct Pixels {
+    int count;
+
+    friend bool operator==(const Pixels&, const Pixels&) = default;
+};
+
+// A primitive mode, a float, a character code, a stroke font, a buffer mask or
+// a number of pixels.
+using Arg = std::variant<GLenum, float, int, Font, Mask, Pixels>;
 
 struct GlCall {
     std::string name;
@@ -44,5 +59,10 @@ GlCall loadIdentity();
 GlCall lineWidth(float width);
 // In GLUT's Roman stroke font.
 GlCall strokeCharacter(char c);
+GlCall clear(GLbitfield mask);
+GlCall viewport(int x, int y, int width, int height);
+GlCall swapBuffers();
+GlCall postRedisplay();
+GlCall getModifiers();
 
 }  // namespace glrecorder

@@ -26,6 +26,8 @@ CallLog record(const std::function<void()>& draw) {
 
 std::size_t recordedCount() { return log().size(); }
 
+const CallLog& recorded() { return log(); }
+
 }  // namespace glrecorder
 
 // The entry points, with the signatures of the system headers above.
@@ -43,6 +45,16 @@ void glLoadIdentity() { glrecorder::add(glrecorder::loadIdentity()); }
 void glLineWidth(GLfloat width) { glrecorder::add(glrecorder::lineWidth(width)); }
 void glutStrokeCharacter(void* font, int character) {
     glrecorder::add({"glutStrokeCharacter", {glrecorder::Font{font}, character}});
+}
+void glClear(GLbitfield mask) { glrecorder::add(glrecorder::clear(mask)); }
+void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
+    glrecorder::add(glrecorder::viewport(x, y, width, height));
+}
+void glutSwapBuffers() { glrecorder::add(glrecorder::swapBuffers()); }
+void glutPostRedisplay() { glrecorder::add(glrecorder::postRedisplay()); }
+int glutGetModifiers() {
+    glrecorder::add(glrecorder::getModifiers());
+    return 0;
 }
 
 }  // extern "C"

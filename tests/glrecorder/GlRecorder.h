@@ -1,5 +1,6 @@
-// A stand-in for the OpenGL and GLUT entry points that the drawing calls: it
-// records each call with its arguments and draws nothing.
+// A stand-in for the OpenGL and GLUT entry points that the drawing and the
+// shell's callbacks call: it records each call with its arguments and draws
+// nothing. glutGetModifiers reports no modifier key.
 #pragma once
 
 #include <cstddef>
@@ -14,5 +15,8 @@ CallLog record(const std::function<void()>& draw);
 
 // How many calls have been recorded since the last record began.
 std::size_t recordedCount();
+
+// The calls recorded since the last record began.
+const CallLog& recorded();
 
 }  // namespace glrecorder
