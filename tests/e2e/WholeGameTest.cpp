@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "BoardLayout.h"
 #include "GameSession.h"
 #include "board/Cells.h"
 
@@ -37,14 +39,14 @@ protected:
         }
     }
 
-    static std::vector<std::string> grayHexagons(const ExpectedPicture& expected) {
-        std::vector<std::string> gray;
+    static std::vector<std::string> grayHexagons(const Picture& shown) {
+        std::vector<std::string> positions;
         for (const Cell position : bigBoard()) {
-            if (near(expected.colourAt(position), e2e::gray)) {
-                gray.push_back(toText(position));
+            if (near(shown.at(hexagonSampleOf(position, {shown.width(), shown.height()})), gray)) {
+                positions.push_back(toText(position));
             }
         }
-        return gray;
+        return positions;
     }
 
     ExpectedPicture picture;
@@ -52,7 +54,9 @@ protected:
 
 TEST_F(WholeGameTest, FillsTheBoardAndThenArrowsAndSpaceDoNothingButQQuits) {
     ASSERT_NO_FATAL_FAILURE(playToTheEnd());
-    EXPECT_TRUE(grayHexagons(picture).empty());
+    Picture shown{0, 0, {}};
+    ASSERT_TRUE(shows(picture, &shown));
+    EXPECT_EQ(grayHexagons(shown), std::vector<std::string>{});
 
     for (const char* key : {"Left", "Up", "space", "Right", "Down", "Down", "space"}) {
         tap(key);
