@@ -1,5 +1,5 @@
-// The shell's callbacks: what each hands to the game through the game-state
-// cell, and what it asks of OpenGL and GLUT.
+// The shell's start-up, and its callbacks: what each hands to the game through
+// the game-state cell, and what it asks of OpenGL and GLUT.
 #include <GL/glut.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "SameCalls.h"
 #include "app/GameCell.h"
 #include "app/InputCallbacks.h"
+#include "app/StartUp.h"
 #include "app/WindowCallbacks.h"
 #include "glrecorder/GlRecorder.h"
 
@@ -31,6 +32,28 @@ class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override { gameCell().write(startGameState); }
 };
+
+TEST_F(ShellTest, StartUpOpensOneDoubleBufferedWindowAndRegistersEachCallbackForItsEvent) {
+    char program[] = "quorvane";
+    char option[] = "-sync";
+    char argument[] = "extra";
+    char* argv[] = {program, option, argument, nullptr};
+    int argc = 3;
+    const CallLog calls = record([&] { startUp(&argc, argv); });
+    EXPECT_TRUE(sameCalls(calls, {
+                                     glrecorder::init(&argc, argv),
+                                     glrecorder::initDisplayMode(GLUT_DOUBLE),
+                                     glrecorder::createWindow("Quorvane 8*8"),
+                                     glrecorder::reshapeWindow(600, 600),
+                                     glrecorder::displayFunc(display),
+                                     glrecorder::keyboardFunc(keyboardDown),
+                                     glrecorder::keyboardUpFunc(keyboardUp),
+                                     glrecorder::specialFunc(specialDown),
+                                     glrecorder::specialUpFunc(specialUp),
+                                     glrecorder::mouseFunc(mouse),
+                                     glrecorder::reshapeFunc(reshape),
+                                 }));
+}
 
 struct AdapterCase {
     std::string name;

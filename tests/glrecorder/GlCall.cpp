@@ -50,6 +50,16 @@ struct ArgPrinter {
         }
     }
     void operator()(Pixels p) const { out << p.count; }
+    void operator()(DisplayMode m) const {
+        if (m.bits == GLUT_DOUBLE) {
+            out << "GLUT_DOUBLE";
+        } else {
+            out << "display mode " << m.bits;
+        }
+    }
+    void operator()(const Text& t) const { out << '"' << t.text << '"'; }
+    void operator()(Address a) const { out << a.pointer; }
+    void operator()(Callback c) const { out << "function " << reinterpret_cast<const void*>(c.function); }
 };
 
 }  // namespace
@@ -96,5 +106,21 @@ GlCall viewport(int x, int y, int width, int height) {
 GlCall swapBuffers() { return {"glutSwapBuffers", {}}; }
 GlCall postRedisplay() { return {"glutPostRedisplay", {}}; }
 GlCall getModifiers() { return {"glutGetModifiers", {}}; }
+
+GlCall init(int* argc, char** argv) { return {"glutInit", {Address{argc}, Address{argv}}}; }
+GlCall initDisplayMode(unsigned int mode) { return {"glutInitDisplayMode", {DisplayMode{mode}}}; }
+GlCall createWindow(const std::string& title) { return {"glutCreateWindow", {Text{title}}}; }
+GlCall reshapeWindow(int width, int height) { return {"glutReshapeWindow", {Pixels{width}, Pixels{height}}}; }
+GlCall displayFunc(void (*callback)()) { return {"glutDisplayFunc", {Callback::of(callback)}}; }
+GlCall keyboardFunc(void (*callback)(unsigned char, int, int)) {
+    return {"glutKeyboardFunc", {Callback::of(callback)}};
+}
+GlCall keyboardUpFunc(void (*callback)(unsigned char, int, int)) {
+    return {"glutKeyboardUpFunc", {Callback::of(callback)}};
+}
+GlCall specialFunc(void (*callback)(int, int, int)) { return {"glutSpecialFunc", {Callback::of(callback)}}; }
+GlCall specialUpFunc(void (*callback)(int, int, int)) { return {"glutSpecialUpFunc", {Callback::of(callback)}}; }
+GlCall mouseFunc(void (*callback)(int, int, int, int)) { return {"glutMouseFunc", {Callback::of(callback)}}; }
+GlCall reshapeFunc(void (*callback)(int, int)) { return {"glutReshapeFunc", {Callback::of(callback)}}; }
 
 }  // namespace glrecorder

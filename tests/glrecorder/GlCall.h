@@ -30,9 +30,43 @@ struct Pixels {
     friend bool operator==(const Pixels&, const Pixels&) = default;
 };
 
-// A primitive mode, a float, a character code, a stroke font, a buffer mask or
-// a number of pixels.
-using Arg = std::variant<GLenum, float, int, Font, Mask, Pixels>;
+// GLUT's display mode bits.
+struct DisplayMode {
+    unsigned int bits;
+
+    friend bool operator==(const DisplayMode&, const DisplayMode&) = default;
+};
+
+// The window title.
+struct Text {
+    std::string text;
+
+    friend bool operator==(const Text&, const Text&) = default;
+};
+
+// A pointer handed over as it is, such as glutInit's &argc and argv.
+struct Address {
+    const void* pointer;
+
+    friend bool operator==(const Address&, const Address&) = default;
+};
+
+// A callback registered with GLUT, kept as a plain function pointer: two are
+// equal when they are the same function.
+struct Callback {
+    void (*function)();
+
+    template <typename Function>
+    static Callback of(Function* function) {
+        return {reinterpret_cast<void (*)()>(function)};
+    }
+
+    friend bool operator==(const Callback&, const Callback&) = default;
+};
+
+// A primitive mode, a float, a character code, a stroke font, a buffer mask, a
+// number of pixels, a display mode, a title, a pointer or a callback.
+using Arg = std::variant<GLenum, float, int, Font, Mask, Pixels, DisplayMode, Text, Address, Callback>;
 
 struct GlCall {
     std::string name;
@@ -64,5 +98,18 @@ GlCall viewport(int x, int y, int width, int height);
 GlCall swapBuffers();
 GlCall postRedisplay();
 GlCall getModifiers();
+
+// The start-up: GLUT, the window and the registration of the callbacks.
+GlCall init(int* argc, char** argv);
+GlCall initDisplayMode(unsigned int mode);
+GlCall createWindow(const std::string& title);
+GlCall reshapeWindow(int width, int height);
+GlCall displayFunc(void (*callback)());
+GlCall keyboardFunc(void (*callback)(unsigned char, int, int));
+GlCall keyboardUpFunc(void (*callback)(unsigned char, int, int));
+GlCall specialFunc(void (*callback)(int, int, int));
+GlCall specialUpFunc(void (*callback)(int, int, int));
+GlCall mouseFunc(void (*callback)(int, int, int, int));
+GlCall reshapeFunc(void (*callback)(int, int));
 
 }  // namespace glrecorder

@@ -57,4 +57,23 @@ int glutGetModifiers() {
     return 0;
 }
 
+void glutInit(int* argc, char** argv) { glrecorder::add(glrecorder::init(argc, argv)); }
+void glutInitDisplayMode(unsigned int mode) { glrecorder::add(glrecorder::initDisplayMode(mode)); }
+int glutCreateWindow(const char* title) {
+    glrecorder::add(glrecorder::createWindow(title));
+    return 1;
+}
+void glutReshapeWindow(int width, int height) { glrecorder::add(glrecorder::reshapeWindow(width, height)); }
+void glutDisplayFunc(void (*callback)()) { glrecorder::add(glrecorder::displayFunc(callback)); }
+void glutKeyboardFunc(void (*callback)(unsigned char, int, int)) {
+    glrecorder::add(glrecorder::keyboardFunc(callback));
+}
+void glutKeyboardUpFunc(void (*callback)(unsigned char, int, int)) {
+    glrecorder::add(glrecorder::keyboardUpFunc(callback));
+}
+void glutSpecialFunc(void (*callback)(int, int, int)) { glrecorder::add(glrecorder::specialFunc(callback)); }
+void glutSpecialUpFunc(void (*callback)(int, int, int)) { glrecorder::add(glrecorder::specialUpFunc(callback)); }
+void glutMouseFunc(void (*callback)(int, int, int, int)) { glrecorder::add(glrecorder::mouseFunc(callback)); }
+void glutReshapeFunc(void (*callback)(int, int)) { glrecorder::add(glrecorder::reshapeFunc(callback)); }
+
 }  // extern "C"

@@ -1,6 +1,7 @@
 // A stand-in for the OpenGL and GLUT entry points that the drawing and the
-// shell's callbacks call: it records each call with its arguments and draws
-// nothing. glutGetModifiers reports no modifier key.
+// shell call: it records each call with its arguments and draws nothing.
+// glutGetModifiers reports no modifier key, glutInit leaves the command line
+// as it is and glutCreateWindow returns window 1.
 #pragma once
 
 #include <cstddef>
