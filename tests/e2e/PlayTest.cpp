@@ -33,10 +33,10 @@ protected:
         }
     }
 
-    void move(Cell position, Rgb playerColour) {
+    void move(Cell position, Rgb playerColour, Picture* shown = nullptr) {
         tap("space");
         picture.move(position, playerColour);
-        ASSERT_TRUE(shows(picture)) << "after the move on " << toText(position);
+        ASSERT_TRUE(shows(picture, shown)) << "after the move on " << toText(position);
     }
 
     Picture currentStatusLine() {
@@ -98,12 +98,16 @@ TEST_F(PlayTest, ArrowsMoveTheCursorOverTheBoardAndStopAtItsEdges) {
 }
 
 TEST_F(PlayTest, ABorderCellShowsItsPlayersColourAtBothOfItsPositions) {
+    Picture shown{0, 0, {}};
+    const auto shownAt = [&](Cell position) {
+        return shown.at(hexagonSampleOf(position, {shown.width(), shown.height()}));
+    };
     walk({{"Up", {3, 4}}, {"Up", {2, 4}}, {"Up", {1, 4}}});
-    move({1, 4}, red);
-    EXPECT_EQ(picture.colourAt({8, 5}), red);
+    move({1, 4}, red, &shown);
+    EXPECT_TRUE(near(shownAt({8, 5}), red)) << "the glued copy (8,5) shows " << toText(shownAt({8, 5}));
     walk({{"Right", {4, 5}}, {"Right", {4, 6}}, {"Right", {4, 7}}, {"Right", {4, 8}}});
-    move({4, 8}, blue);
-    EXPECT_EQ(picture.colourAt({5, 1}), blue);
+    move({4, 8}, blue, &shown);
+    EXPECT_TRUE(near(shownAt({5, 1}), blue)) << "the glued copy (5,1) shows " << toText(shownAt({5, 1}));
 }
 
 TEST_F(PlayTest, SpaceOnATakenCellChangesNoHexagon) {
